@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "core/utf8.h"
 #include "practice/exercise.h"
 #include "practice/model_run.h"
 
@@ -12,46 +13,6 @@ namespace kelmora::practice {
 using namespace detail;
 
 namespace {
-
-// The code point at s[i], moving i past it; a malformed byte is passed over
-// as U+FFFD.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    const int len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    i += len;
-    return c;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool isBlank(char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; }
 
@@ -86,7 +47,7 @@ std::string_view levelName(Level l) { return l == Level::Amounts ? "填金额" :
 std::optional<Cents> readAmount(std::string_view text) {
     std::string plain;  // half-width
     for (std::size_t i = 0; i < text.size();) {
-        char32_t c = nextCodePoint(text, i);
+        char32_t c = utf8::next(text, i);
         if (c >= 0xFF10 && c <= 0xFF19) c = c - 0xFF10 + '0';
         if (c == 0xFF0E) c = '.';
         if (c == 0xFF0D) c = '-';
@@ -217,12 +178,12 @@ namespace {
 std::string plainAccount(std::string_view account) {
     std::string out;
     for (std::size_t i = 0; i < account.size();) {
-        char32_t c = nextCodePoint(account, i);
+        char32_t c = utf8::next(account, i);
         if (isBlank(c)) continue;
         if (c == '(') c = 0xFF08;
         if (c == ')') c = 0xFF09;
         if (c == 0xFF0D || c == 0x2014) c = '-';
-        appendUtf8(out, c);
+        utf8::append(out, c);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // text, their full pinyin or their initials.
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "shell/keyword_table.h"
 #include "shell/pinyin.h"
 
@@ -38,28 +39,6 @@ struct Entry {
     Spelling full;                      // "yin", {"xing", "hang", "heng"}, "cun", "kuan"
 };
 
-// The code point at s[i], moving i past it; a malformed byte is passed over
-// as U+FFFD.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    const int len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    i += len;
-    return c;
-}
-
 bool isAsciiAlnum(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 char lower(char32_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
@@ -67,7 +46,7 @@ char lower(char32_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A'
 Entry spell(std::string keyword) {
     Entry e;
     for (std::size_t i = 0; i < keyword.size(); ++e.length) {
-        const char32_t c = nextCodePoint(keyword, i);
+        const char32_t c = utf8::next(keyword, i);
         Unit full;
         if (isAsciiAlnum(c)) {
             full.emplace_back(1, lower(c));
@@ -107,7 +86,7 @@ struct Typed {
 std::vector<Typed> elements(std::string_view typed) {
     std::vector<Typed> out;
     for (std::size_t i = 0; i < typed.size();) {
-        char32_t c = nextCodePoint(typed, i);
+        char32_t c = utf8::next(typed, i);
         if (c == ' ' || c == 0x3000) continue;
         // An input method in full-width mode types letters and digits as
         // their full-width forms.
